@@ -1,0 +1,5 @@
+//===- VESKAttrInterfaces.cpp - Attribute interfaces ----------------------===//
+
+#include "vesk/VESKAttrInterfaces.h"
+
+#include "vesk/VESKAttrInterfaces.cpp.inc"

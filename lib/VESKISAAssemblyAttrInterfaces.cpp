@@ -1,0 +1,5 @@
+//===- VESKISAAssemblyAttrInterfaces.cpp - Registers ----------------------===//
+
+#include "vesk/VESKISAAssemblyAttrInterfaces.h"
+
+#include "vesk/VESKISAAssemblyAttrInterfaces.cpp.inc"

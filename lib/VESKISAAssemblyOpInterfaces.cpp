@@ -1,0 +1,5 @@
+//===- VESKISAAssemblyOpInterfaces.cpp - Instructions ---------------------===//
+
+#include "vesk/VESKISAAssemblyOpInterfaces.h"
+
+#include "vesk/VESKISAAssemblyOpInterfaces.cpp.inc"

@@ -1,0 +1,5 @@
+//===- VESKISAAssemblyTypeInterfaces.cpp - Register classes ---------------===//
+
+#include "vesk/VESKISAAssemblyTypeInterfaces.h"
+
+#include "vesk/VESKISAAssemblyTypeInterfaces.cpp.inc"

@@ -1,0 +1,5 @@
+//===- VESKTypeInterfaces.cpp - Type interfaces ---------------------------===//
+
+#include "vesk/VESKTypeInterfaces.h"
+
+#include "vesk/VESKTypeInterfaces.cpp.inc"
