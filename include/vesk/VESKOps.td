@@ -4,5 +4,10 @@
 #define VESK_VESKOPS_TD
 
 include "vesk/Ops/Constants.td"
+include "vesk/Ops/Contexts.td"
+include "vesk/Ops/Randomization.td"
+include "vesk/Ops/Sequences.td"
+include "vesk/Ops/Tests.td"
+include "vesk/Ops/Validation.td"
 
 #endif // VESK_VESKOPS_TD
