@@ -3,11 +3,15 @@
 #ifndef VESK_VESKOPS_TD
 #define VESK_VESKOPS_TD
 
+include "vesk/Ops/Arrays.td"
+include "vesk/Ops/Bags.td"
 include "vesk/Ops/Constants.td"
 include "vesk/Ops/Contexts.td"
 include "vesk/Ops/Randomization.td"
 include "vesk/Ops/Sequences.td"
+include "vesk/Ops/Sets.td"
 include "vesk/Ops/Tests.td"
+include "vesk/Ops/Tuples.td"
 include "vesk/Ops/Validation.td"
 
 #endif // VESK_VESKOPS_TD
