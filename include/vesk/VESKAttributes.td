@@ -69,7 +69,8 @@ def AnyContextAttr : ContextAttr<"AnyContext", "any_context"> {
 
 def SetAttr : HashedAttr<"Set", "set", (ins
     "::quarn::vesk::SetType":$type,
-    "const ::llvm::DenseSet<::mlir::TypedAttr> *":$elements)> {
+    "const ::llvm::DenseSet<::mlir::TypedAttr> *":$elements
+)> {
   let summary = "a constant set";
   let description = [{
     A set of typed attributes of one type. An element written twice counts once,
@@ -85,7 +86,8 @@ def SetAttr : HashedAttr<"Set", "set", (ins
 
 def MapAttr : HashedAttr<"Map", "map", (ins
     "::quarn::vesk::MapType":$type,
-    "const ::llvm::DenseMap<::mlir::TypedAttr, ::mlir::TypedAttr> *":$entries)> {
+    "const ::llvm::DenseMap<::mlir::TypedAttr, ::mlir::TypedAttr> *":$entries
+)> {
   let summary = "a constant map";
   let description = [{
     Maps typed attributes of one type to typed attributes of another. A key

@@ -7,7 +7,8 @@ include "vesk/Ops/Collections.td"
 
 // The value `name` has the element type of the operand `array`.
 class IsArrayElement<string name>
-    : IsElementOf<name, ArrayType, name # " type must match array element type">;
+    : IsElementOf<name, ArrayType,
+                  name # " type must match array element type">;
 
 def ArrayCreateOp : VESKOp<"array_create", [Pure, SameTypeOperands]> {
   let summary = "array of the given values";

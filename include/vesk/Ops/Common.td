@@ -18,9 +18,10 @@ class VESKOp<string mnemonic, list<Trait> traits = []>
 def AnyNonTokenType : Type<TruePred, "any non-token type">;
 
 def FullySubstitutedSequenceType : Type<
-    And<[SequenceType.predicate, CPred<[{
-      ::llvm::cast<::quarn::vesk::SequenceType>($_self).getElementTypes().empty()
-    }]>]>, "fully substituted sequence type", SequenceType.cppType> {
+    And<[SequenceType.predicate,
+         CPred<"::llvm::cast<::quarn::vesk::SequenceType>($_self)"
+               ".getElementTypes().empty()">]>,
+    "fully substituted sequence type", SequenceType.cppType> {
   let builderCall =
       "::quarn::vesk::SequenceType::get($_builder.getContext(), {})";
 }
