@@ -8,7 +8,6 @@ include "vesk/VESKISAAssemblyOpInterfaces.td"
 include "vesk/VESKISAAssemblyTypeInterfaces.td"
 include "vesk/VESKOpInterfaces.td"
 include "vesk/VESKTypeInterfaces.td"
-include "vesk/VESKTypes.td"
 
 def ToyDialect : Dialect {
   let name = "toy";
