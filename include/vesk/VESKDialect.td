@@ -20,6 +20,9 @@ def VESKDialect : Dialect {
     set either. Registers, instructions and contexts come from other dialects,
     through the interfaces of this one. The examples below that need them use
     `toy`, the instruction set in `examples/toy`.
+
+    Under "Syntax", a type or an attribute only lists its parameters. Its
+    example shows how it is written.
   }];
 
   let useDefaultAttributePrinterParser = 1;
