@@ -1,5 +1,6 @@
 //===- Bags.cpp - Bags ----------------------------------------------------===//
 
+#include "Common.h"
 #include "vesk/VESKOps.h"
 
 using namespace mlir;
@@ -54,8 +55,5 @@ LogicalResult BagCreateOp::verifyOperandGroups() {
 LogicalResult BagCreateOp::verify() {
   if (!llvm::all_equal(getElements().getTypes()))
     return emitOpError("types of all elements must match");
-  if (!getElements().empty() &&
-      getElements().front().getType() != getType().getElementType())
-    return emitOpError("operand types must match bag element type");
-  return success();
+  return verifyElementType(*this);
 }

@@ -30,6 +30,18 @@ OpT resolveSymbol(mlir::Operation *user, mlir::StringAttr name,
   return symbol;
 }
 
+/// Verifies that the elements from which `op` creates a set or a bag, known to
+/// be of one type, have the element type of its result.
+template <typename CreateOp>
+llvm::LogicalResult verifyElementType(CreateOp op) {
+  auto type = op.getType();
+  mlir::OperandRange elements = op.getElements();
+  if (elements.empty() || elements.front().getType() == type.getElementType())
+    return llvm::success();
+  return op.emitOpError("operand types must match ")
+         << type.getMnemonic() << " element type";
+}
+
 /// Returns the fold result that replaces `op` by the existing `value`.
 mlir::OpFoldResult foldToValue(mlir::Operation *op, mlir::Value value);
 

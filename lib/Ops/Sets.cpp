@@ -1,5 +1,6 @@
 //===- Sets.cpp - Sets ----------------------------------------------------===//
 
+#include "Common.h"
 #include "vesk/VESKOps.h"
 
 using namespace mlir;
@@ -26,12 +27,7 @@ void SetCreateOp::print(OpAsmPrinter &printer) {
   printer << " : " << getType().getElementType();
 }
 
-LogicalResult SetCreateOp::verify() {
-  if (!getElements().empty() &&
-      getElements().front().getType() != getType().getElementType())
-    return emitOpError("operand types must match set element type");
-  return success();
-}
+LogicalResult SetCreateOp::verify() { return verifyElementType(*this); }
 
 //===----------------------------------------------------------------------===//
 // SetCartesianProductOp
