@@ -86,6 +86,19 @@ static std::string render(Attribute attr) {
   return text;
 }
 
+/// Returns the type of a set or map being parsed: the `written` one or, without
+/// that, the one `inferred` from the item read last, which is null if there are
+/// no items. If that gives no `TypeT`, reports why and returns null.
+template <typename TypeT>
+static TypeT chooseType(AsmParser &parser, Type written, TypeT inferred,
+                        StringRef wrongTypeError, StringRef noTypeError) {
+  TypeT type = written ? dyn_cast<TypeT>(written) : inferred;
+  if (!type)
+    parser.emitError(parser.getNameLoc(),
+                     written ? wrongTypeError : noTypeError);
+  return type;
+}
+
 //===----------------------------------------------------------------------===//
 // SetAttr
 //===----------------------------------------------------------------------===//
@@ -136,20 +149,14 @@ Attribute SetAttr::parse(AsmParser &parser, Type type) {
                                      parseElement))
     return {};
 
-  auto emitError = [&] { return parser.emitError(parser.getNameLoc()); };
-  if (type && !isa<SetType>(type)) {
-    emitError() << "type must be a an '!vesk.set' type";
+  SetType setType = chooseType(
+      parser, type, element ? SetType::get(element.getType()) : SetType(),
+      "type must be a an '!vesk.set' type",
+      "type must be explicitly provided: cannot infer set element type from "
+      "empty set");
+  if (!setType)
     return {};
-  }
-  if (!type && elements.empty()) {
-    emitError() << "type must be explicitly provided: cannot infer set element "
-                   "type from empty set";
-    return {};
-  }
-  // Without a written type, the element that was read last decides.
-  if (!type)
-    type = SetType::get(element.getType());
-  return getChecked(emitError, cast<SetType>(type), &elements);
+  return parser.getChecked<SetAttr>(parser.getNameLoc(), setType, &elements);
 }
 
 void SetAttr::print(AsmPrinter &printer) const {
@@ -224,20 +231,15 @@ Attribute MapAttr::parse(AsmParser &parser, Type type) {
                                      parseEntry))
     return {};
 
-  auto emitError = [&] { return parser.emitError(parser.getNameLoc()); };
-  if (type && !isa<MapType>(type)) {
-    emitError() << "type must be an '!vesk.map' type";
+  MapType mapType =
+      chooseType(parser, type,
+                 key ? MapType::get(key.getType(), value.getType()) : MapType(),
+                 "type must be an '!vesk.map' type",
+                 "type must be explicitly provided: cannot infer map key and "
+                 "value types from empty map");
+  if (!mapType)
     return {};
-  }
-  if (!type && entries.empty()) {
-    emitError() << "type must be explicitly provided: cannot infer map key and "
-                   "value types from empty map";
-    return {};
-  }
-  // Without a written type, the entry that was read last decides.
-  if (!type)
-    type = MapType::get(key.getType(), value.getType());
-  return getChecked(emitError, cast<MapType>(type), &entries);
+  return parser.getChecked<MapAttr>(parser.getNameLoc(), mapType, &entries);
 }
 
 void MapAttr::print(AsmPrinter &printer) const {
