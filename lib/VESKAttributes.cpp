@@ -1,6 +1,7 @@
 //===- VESKAttributes.cpp - Attributes of the vesk dialect ----------------===//
 
 #include "vesk/VESKAttributes.h"
+#include "Parsing.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "vesk/VESKDialect.h"
@@ -145,8 +146,7 @@ Attribute SetAttr::parse(AsmParser &parser, Type type) {
     elements.insert(element);
     return success();
   };
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
-                                     parseElement))
+  if (parseAngledList(parser, parseElement))
     return {};
 
   SetType setType = chooseType(
@@ -227,8 +227,7 @@ Attribute MapAttr::parse(AsmParser &parser, Type type) {
     entries.try_emplace(key, value);
     return success();
   };
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
-                                     parseEntry))
+  if (parseAngledList(parser, parseEntry))
     return {};
 
   MapType mapType =

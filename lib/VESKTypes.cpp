@@ -1,6 +1,7 @@
 //===- VESKTypes.cpp - Types of the vesk dialect --------------------------===//
 
 #include "vesk/VESKTypes.h"
+#include "Parsing.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "vesk/VESKDialect.h"
@@ -66,8 +67,7 @@ Type DictType::parse(AsmParser &parser) {
     entries.push_back({parser.getBuilder().getStringAttr(name), type});
     return success();
   };
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
-                                     parseEntry))
+  if (parseAngledList(parser, parseEntry))
     return {};
   return parser.getChecked<DictType>(lastEntryLoc, parser.getContext(),
                                      ArrayRef(entries));

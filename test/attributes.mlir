@@ -46,6 +46,14 @@ vesk.constant #vesk.isa.immediate<65, 0xffffffffffffffff>
 #a = #vesk.foo
 
 // -----
+// expected-error @+1 {{expected '<'}}
+#a = #vesk.set : !vesk.set<i32>
+
+// -----
+// expected-error @+1 {{expected '<'}}
+#a = #vesk<set[1 : i32, 2 : i32]> : !vesk.set<i32>
+
+// -----
 // expected-error @+1 {{invalid kind of attribute specified}}
 #a = #vesk.set<unit>
 
@@ -62,6 +70,10 @@ vesk.constant #vesk.isa.immediate<65, 0xffffffffffffffff>
 // expected-error @+1 {{all elements must be of the set element type 'i8'}}
 #a = #vesk.set<1 : i8, 1 : i32,
                1 : i8>
+
+// -----
+// expected-error @+1 {{expected '<'}}
+#a = #vesk.map : !vesk.map<i32 -> i32>
 
 // -----
 // expected-error @+1 {{type must be an '!vesk.map' type}}

@@ -6,7 +6,7 @@ checks them with these:
   %roundtrip  The section valid.mlir is written exactly as it prints, and must
               come back unchanged from custom text, generic text and bytecode.
   %diagnose   The section errors.mlir holds invalid programs between `// -----`
-              lines, each with the diagnostics that it must get.
+              lines. Each must be rejected, with the diagnostics that it names.
   %opt        vesk-opt with the toy instruction set, for any other section.
 """
 
@@ -29,11 +29,14 @@ for options in "ASAN_OPTIONS", "UBSAN_OPTIONS":
 
 config.substitutions = [
     ("%roundtrip", '"%S/roundtrip.sh" %t/valid.mlir %opt'),
-    # The second run prints the invalid operations too, which must not crash.
+    # The first run does not see whether a program is accepted. In the second,
+    # one that is shows on standard output. That run also prints the invalid
+    # operations in its diagnostics, which must not crash.
     (
         "%diagnose",
         "%opt --split-input-file --verify-diagnostics %t/errors.mlir"
-        " && not %opt --split-input-file %t/errors.mlir",
+        " && not %opt --split-input-file %t/errors.mlir"
+        " | not grep -vx '// -----'",
     ),
     ("%opt", "vesk-opt --load-dialect-plugin=" + shlex.quote(config.toy_plugin)),
     ("%root", shlex.quote(config.source_root)),

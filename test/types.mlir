@@ -49,6 +49,14 @@ func.func private @dictionaries(!vesk.dict<>, !vesk.dict<B: i1, a: i2, "a b>": i
 !t = !vesk.isa.memory_block<i32>
 
 // -----
+// expected-error @+1 {{expected '<'}}
+vesk.target @t : !vesk.dict {}
+
+// -----
+// expected-error @+1 {{expected '>'}}
+!t = !vesk.dict<a: i1 b: i1>
+
+// -----
 // The error names the first violation, and stands at the last entry.
 !t = !vesk.dict<b: i1, a: i1,
 // expected-error @+1 {{dictionary must be sorted by names and contain no duplicates, first violation at entry 'a'}}
