@@ -17,7 +17,7 @@ static ParseResult parseClosingAttrDict(OpAsmParser &parser,
 
 static void printClosingAttrDict(OpAsmPrinter &printer, Operation *op,
                                  DictionaryAttr attributes) {
-  Operation *next = op->getNextNode();
+  Operation *next = op->getBlock() ? op->getNextNode() : nullptr;
   bool resultsFollow = next && next->getNumResults() != 0;
   if (op->getNumOperands() == 0 && attributes.empty() && resultsFollow)
     printer << " {}";

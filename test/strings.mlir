@@ -1,5 +1,6 @@
 // RUN: split-file --leading-lines %s %t
 // RUN: %roundtrip
+// RUN: %opt --no-implicit-module %t/detached.mlir | FileCheck %t/detached.mlir
 // RUN: %diagnose
 // RUN: %opt --canonicalize %t/folds.mlir | FileCheck %t/folds.mlir
 
@@ -19,6 +20,12 @@ vesk.sequence @empty() {
   %1 = vesk.string_concat 
   vesk.comment %1
 }
+
+//--- detached.mlir
+
+// Nothing follows an operation that is in no block.
+// CHECK: vesk.string_concat {{$}}
+%0 = vesk.string_concat
 
 //--- errors.mlir
 
