@@ -1,6 +1,7 @@
 //===- OpsTest.cpp - Operations, where no text can reach ------------------===//
 
 #include "Fixture.h"
+#include "mlir/Support/DebugStringHelper.h"
 
 using namespace mlir;
 using namespace quarn::vesk;
@@ -58,6 +59,22 @@ TEST_F(Ops, ASequenceStaysPrivate) {
   sequence.setNested();
   EXPECT_TRUE(sequence.isPrivate());
   EXPECT_FALSE(sequence->hasAttr(SymbolTable::getVisibilityAttrName()));
+}
+
+TEST_F(Ops, ADiscardableAttributeNamedLikeAPropertyIsNotPrinted) {
+  auto print = [&](auto op) {
+    op.getBodyRegion().emplaceBlock();
+    op->setDiscardableAttr("tag", builder.getUnitAttr());
+    for (StringRef name : op.getAttributeNames())
+      op->setDiscardableAttr(name, builder.getStringAttr("other"));
+    return debugString(*op);
+  };
+  EXPECT_EQ(
+      print(SequenceOp::create(builder, "s", SequenceType::get(&context, {}))),
+      "vesk.sequence @s() attributes {tag} {\n}");
+  EXPECT_EQ(print(TestOp::create(builder, "t", "t", DictType::get(&context, {}),
+                                 StringAttr())),
+            "vesk.test @t() attributes {tag} {\n}");
 }
 
 TEST_F(Ops, TheBatchSizeIsFilledInOnCreationAndIsOneWhenRemoved) {

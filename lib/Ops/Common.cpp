@@ -26,9 +26,10 @@ vesk::parseAttrDictAndBody(OpAsmParser &parser, OperationState &result,
   return success();
 }
 
-void vesk::printAttrDictAndBody(OpAsmPrinter &printer, Operation *op) {
+void vesk::printAttrDictAndBody(OpAsmPrinter &printer, Operation *op,
+                                ArrayRef<StringRef> propertyNames) {
   printer.printOptionalAttrDictWithKeyword(
-      op->getDiscardableAttrDictionary().getValue());
+      op->getDiscardableAttrDictionary().getValue(), propertyNames);
   printer << ' ';
   printer.printRegion(op->getRegion(0), /*printEntryBlockArgs=*/false);
 }

@@ -14,8 +14,10 @@ mlir::ParseResult
 parseAttrDictAndBody(mlir::OpAsmParser &parser, mlir::OperationState &result,
                      llvm::ArrayRef<mlir::OpAsmParser::Argument> arguments);
 
-/// Prints what `parseAttrDictAndBody` reads.
-void printAttrDictAndBody(mlir::OpAsmPrinter &printer, mlir::Operation *op);
+/// Prints what `parseAttrDictAndBody` reads. An attribute with one of the
+/// `propertyNames` is left out: read back, it would replace the property.
+void printAttrDictAndBody(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                          llvm::ArrayRef<llvm::StringRef> propertyNames);
 
 /// Returns the `OpT` that `user` refers to by `name`. If there is none, reports
 /// that on `user` and returns null.

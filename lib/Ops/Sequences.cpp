@@ -34,7 +34,7 @@ void SequenceOp::print(OpAsmPrinter &printer) {
       getBody()->getArguments(), printer,
       [&](BlockArgument argument) { printer.printRegionArgument(argument); });
   printer << ')';
-  printAttrDictAndBody(printer, *this);
+  printAttrDictAndBody(printer, *this, getAttributeNames());
 }
 
 LogicalResult SequenceOp::verifyRegions() {

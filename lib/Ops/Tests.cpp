@@ -87,7 +87,7 @@ void TestOp::print(OpAsmPrinter &printer) {
     printer << " target ";
     printer.printSymbolName(*target);
   }
-  printAttrDictAndBody(printer, *this);
+  printAttrDictAndBody(printer, *this, getAttributeNames());
 }
 
 void TestOp::getAsmBlockArgumentNames(Region &region,
