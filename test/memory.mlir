@@ -26,6 +26,8 @@ func.func @allocate(%arg0: !vesk.isa.memory_block<32>, %arg1: index, %arg2: inde
 vesk.target @board : !vesk.dict<> {
   // CHECK: baseAddress = 16 : i8, endAddress = -1 : i8
   vesk.isa.memory_block_declare [16 - 255] : !vesk.isa.memory_block<8>
+  // CHECK: baseAddress = 0 : i8, endAddress = 1 : i8
+  vesk.isa.memory_block_declare [false - true] : !vesk.isa.memory_block<8>
   // CHECK: baseAddress = 0 : i16777215, endAddress = 1 : i16777215
   vesk.isa.memory_block_declare [0 - 1] : !vesk.isa.memory_block<16777215>
 }
@@ -41,6 +43,11 @@ vesk.isa.memory_block_declare [256 -
 // -----
 // expected-error @+1 {{address out of range for memory block with address width 32}}
 vesk.isa.memory_block_declare [-1 - 0x20] : !vesk.isa.memory_block<32>
+
+// -----
+// In one bit, -1 would look like `true`.
+// expected-error @+1 {{address out of range for memory block with address width 1}}
+vesk.isa.memory_block_declare [true - -1] : !vesk.isa.memory_block<1>
 
 // -----
 // expected-error @+1 {{address width must not exceed 16777215}}

@@ -14,7 +14,10 @@ using namespace quarn::vesk;
 /// it does not fit, reports that and returns null.
 static IntegerAttr fitAddress(OpAsmParser &parser, SMLoc loc,
                               const APInt &address, unsigned width) {
-  if (address.isNegative() || !address.isIntN(width)) {
+  // MLIR reads `true` as the one-bit 1. A number always comes with more bits,
+  // one of them for its sign.
+  bool isNegative = address.getBitWidth() > 1 && address.isNegative();
+  if (isNegative || !address.isIntN(width)) {
     parser.emitError(loc)
         << "address out of range for memory block with address width " << width;
     return {};
